@@ -1,0 +1,31 @@
+# Shared by tools/play and tools/check: installs the Debian packages that are
+# missing, then configures and builds one build tree.
+# Usage (sourced): polkania_install; polkania_build <build dir> [cmake options...]
+
+polkania_packages=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  fonts-ipafont-gothic fonts-ipafont-mincho
+  libbenchmark-dev
+)
+
+polkania_install() {
+  local missing=()
+  for package in "${polkania_packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+      || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
+}
+
+polkania_build() {
+  local dir=$1
+  shift
+  cmake -S "$polkania_root" -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir" --parallel "$(nproc)"
+}
