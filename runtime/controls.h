@@ -73,10 +73,10 @@ struct SourceRect {
 
 struct PaintOptions {
     // Left out: the picture's own size. Negative mirrors that axis.
-    std::optional<std::int16_t> width;
-    std::optional<std::int16_t> height;
+    std::optional<std::int16_t> width{};
+    std::optional<std::int16_t> height{};
     // Left out: the whole picture.
-    std::optional<SourceRect> source;
+    std::optional<SourceRect> source{};
     RasterOp op = RasterOp::Copy;
 };
 

@@ -1,5 +1,5 @@
 // A clock for tests: time moves only when told, and due ticks fire in time
-// order (ties in the order the timers were started) without sleeping.
+// order (at a tie, the tick scheduled first) without sleeping.
 #pragma once
 
 #include "runtime/clock.h"
