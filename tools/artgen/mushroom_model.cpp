@@ -130,16 +130,17 @@ double distanceToSpokes(double turnDegrees, int count, double radius, double off
     return radians(std::min(phase, spacing - phase)) * radius;
 }
 
-bool onCapStripe(double angleDegrees, double turnDegrees, double halfWidth)
+bool onCapLongitude(double angleDegrees, double turnDegrees, double halfWidth)
 {
-    const double radius = capProfile(angleDegrees).radius;
-    if (angleDegrees >= latitudeAngles.front() && distanceToSpokes(turnDegrees, longitudeCount, radius, 0.0) < halfWidth)
-        return true;
-    for (double latitude : latitudeAngles) {
-        if (std::abs(radians(angleDegrees - latitude)) * capRadius < halfWidth * 0.8)
-            return true;
-    }
-    return false;
+    return angleDegrees >= latitudeAngles.front()
+           && distanceToSpokes(turnDegrees, longitudeCount, capProfile(angleDegrees).radius, 0.0) < halfWidth;
+}
+
+bool onCapRing(double angleDegrees, double halfWidth)
+{
+    return std::any_of(latitudeAngles.begin(), latitudeAngles.end(), [&](double latitude) {
+        return std::abs(radians(angleDegrees - latitude)) * capRadius < halfWidth;
+    });
 }
 
 } // namespace
@@ -153,22 +154,23 @@ std::vector<LatticeLine> mushroomLattice()
     return lines;
 }
 
-std::vector<SurfacePoint> mushroomSurface(double step)
+std::vector<SurfacePoint> mushroomSurface(double step, double stripeHalfWidth)
 {
-    const double stripeHalfWidth = step * 1.1;
     std::vector<SurfacePoint> points;
     const int turns = int(2.0 * pi * capRadius / step * 2.0);
     for (int t = 0; t < turns; ++t) {
         const double turn = 360.0 * t / turns;
         for (double a = 0.0; a <= rimAngle; a += step * 57.3 / capRadius / 2.0) {
             const ModelPoint p = turned(capProfile(a), turn);
-            points.push_back({p.position, p.normal, onCapStripe(a, turn, stripeHalfWidth)});
+            points.push_back({p.position, p.normal, onCapLongitude(a, turn, stripeHalfWidth), onCapRing(a, stripeHalfWidth)});
         }
         for (double s = 0.0; s <= 1.0; s += step / 2.0) {
             const ModelPoint g = turned(gillProfile(s), turn);
-            points.push_back({g.position, g.normal, distanceToSpokes(turn, gillCount, gillProfile(s).radius, 15.0) < stripeHalfWidth});
+            points.push_back({g.position, g.normal,
+                              distanceToSpokes(turn, gillCount, gillProfile(s).radius, 180.0 / gillCount) < stripeHalfWidth});
             const ModelPoint p = turned(stemProfile(s), turn);
-            points.push_back({p.position, p.normal, distanceToSpokes(turn, ribCount, stemProfile(s).radius, 0.0) < stripeHalfWidth});
+            points.push_back({p.position, p.normal,
+                              distanceToSpokes(turn, ribCount, stemProfile(s).radius, 0.0) < stripeHalfWidth});
         }
     }
     return points;

@@ -22,15 +22,18 @@ using LatticeLine = std::vector<ModelPoint>;
 // chain of neighbouring pixels at any of the sizes the art uses.
 std::vector<LatticeLine> mushroomLattice();
 
-// Points covering the closed surface (cap, gills, stem) for solid drawing;
-// onStripe marks the points that lie on one of the lattice's lines.
+// Points covering the closed surface (cap, gills, stem) `step` apart for
+// solid drawing, marked when they lie within stripeHalfWidth of one of the
+// lattice's lines: the lines running from crown to foot (longitudes, gills,
+// ribs) and the rings round the cap.
 struct SurfacePoint
 {
     Vec3 position;
     Vec3 normal;
-    bool onStripe = false;
+    bool onLengthwiseLine = false;
+    bool onRing = false;
 };
-std::vector<SurfacePoint> mushroomSurface(double step);
+std::vector<SurfacePoint> mushroomSurface(double step, double stripeHalfWidth);
 
 // How the mushroom is turned for one view: first it leans towards the
 // viewer (pitch), then it turns in the picture plane (roll, counter-clockwise).

@@ -4,6 +4,7 @@
 #include "mushroom_sprites.h"
 
 #include "mushroom_model.h"
+#include "pixel_chain.h"
 
 #include <QPoint>
 
@@ -96,24 +97,6 @@ QPointF placement(const Bounds &b, double scale, const ViewPose &pose)
     if (axis.y > 0.3)
         top = mushroomHeight - margin - 1 - height;
     return {left - b.left * scale, top + b.top * scale};
-}
-
-// A chain of pixels with no doubled corners, as a pixel artist draws a line.
-std::vector<int> cleanChain(const std::vector<QPoint> &pixels)
-{
-    std::vector<int> kept;
-    for (int i = 0; i < int(pixels.size()); ++i) {
-        if (!kept.empty() && pixels[std::size_t(kept.back())] == pixels[std::size_t(i)])
-            continue;
-        if (kept.size() >= 2) {
-            const QPoint before = pixels[std::size_t(kept[kept.size() - 2])];
-            const QPoint step = pixels[std::size_t(i)] - before;
-            if (std::abs(step.x()) == 1 && std::abs(step.y()) == 1)
-                kept.pop_back(); // the middle pixel only made an L
-        }
-        kept.push_back(i);
-    }
-    return kept;
 }
 
 float shadeTone(const PosedPoint &p, const Bounds &b)
