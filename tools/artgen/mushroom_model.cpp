@@ -17,11 +17,11 @@ constexpr double capHeight = 0.74;    // crown above the cap's widest ring
 constexpr double capWaist = 1.10;     // height of the widest ring
 constexpr double rimAngle = 108.0;    // the edge, measured from the crown
 constexpr double stemTop = 1.0;       // where the stem meets the gills
-constexpr double stemRadius = 0.23;
+constexpr double stemRadius = 0.25;
 constexpr double footSwelling = 0.55; // the bulb adds this much radius at the foot
 
 constexpr int longitudeCount = 12;
-constexpr int ribCount = 8;
+constexpr int ribCount = 6;
 constexpr int gillCount = 12;
 constexpr std::array<double, 5> latitudeAngles{20.0, 44.0, 68.0, 90.0, rimAngle};
 constexpr std::array<double, 2> stemRings{0.0, 0.42};

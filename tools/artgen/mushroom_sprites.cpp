@@ -23,7 +23,7 @@ const Vec3 lightDirection = normalized({-0.55, 0.65, 0.52});
 // Deep to bright, one row per stage.
 constexpr std::array<std::array<QRgb, shadeCount>, 3> stagePalettes{{
     {0xff0b1f78, 0xff1435a8, 0xff1f56d6, 0xff3c80f2, 0xff72aefc, 0xffbfe0ff}, // blue
-    {0xff3b0e72, 0xff5a189e, 0xff7a2cc6, 0xff9a50e2, 0xffbc84f2, 0xffe4c6ff}, // purple
+    {0xff2e0c6e, 0xff45169a, 0xff5e28c6, 0xff7a44e2, 0xff9c70f4, 0xffc8b0ff}, // purple, violet of blue
     {0xff700a70, 0xff9c1a9c, 0xffc830c8, 0xffe858e8, 0xfff890f8, 0xffffccff}, // pink, red equal to blue
 }};
 

@@ -4,9 +4,12 @@
 #include "sheet_layout.h"
 #include "sprite_preview.h"
 
+#include <QRegularExpression>
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace {
 
@@ -36,10 +39,25 @@ std::vector<SpritePair> spritePairs()
     return pairs;
 }
 
+// Sorting by this key puts Image9 before Image10 and Image1_7 before Image2_1.
+QString numbersPadded(QString name)
+{
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    QString key;
+    qsizetype last = 0;
+    for (const QRegularExpressionMatch &match : number.globalMatch(name)) {
+        key += name.mid(last, match.capturedStart() - last) + match.captured().rightJustified(4, u'0');
+        last = match.capturedEnd();
+    }
+    return key + name.mid(last);
+}
+
 std::vector<Tile> pictureTiles(const QDir &directory)
 {
     std::vector<Tile> tiles;
-    const QStringList files = directory.entryList({"*.bmp", "*.ico"}, QDir::Files, QDir::Name);
+    QStringList files = directory.entryList({"*.bmp", "*.ico"}, QDir::Files);
+    std::sort(files.begin(), files.end(),
+              [](const QString &a, const QString &b) { return numbersPadded(a) < numbersPadded(b); });
     for (const QString &file : files)
         tiles.push_back({file, contactsheet::enlarged(QImage(directory.filePath(file)), zoom)});
     return tiles;
