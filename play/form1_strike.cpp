@@ -124,12 +124,16 @@ void hit(Form1& form)
 {
     const std::int16_t code = form.VCells[TargetCell];
     for (const MushroomPoints& row : mushroomPoints) {
-        if (row.code == code)
-            return hitMushroom(form, row.points);
+        if (row.code == code) {
+            hitMushroom(form, row.points);
+            return;
+        }
     }
     for (const WorthItem& row : worthItems) {
-        if (row.code == code)
-            return hitItem(form, row.worth);
+        if (row.code == code) {
+            hitItem(form, row.worth);
+            return;
+        }
     }
     if (code == view::CellGreyHeart)
         hitGreyHeart(form);
