@@ -14,7 +14,7 @@ namespace {
 
 enum class Kind { Bitmap24, GreyBitmap8, Icon8 };
 
-struct PictureSpec
+struct ExpectedPicture
 {
     const char *name;
     int width;
@@ -26,7 +26,7 @@ constexpr int mushroomWidth = 67, mushroomHeight = 60;
 constexpr int itemWidth = 49, itemHeight = 55;
 
 // Every picture of the game, by file name.
-constexpr std::array<PictureSpec, 48> pictureSpecs{{
+constexpr std::array<ExpectedPicture, 48> expectedPictures{{
     {"Form1_Image1_1.bmp", mushroomWidth, mushroomHeight, Kind::Bitmap24},
     {"Form1_Image1_2.bmp", mushroomWidth, mushroomHeight, Kind::Bitmap24},
     {"Form1_Image1_3.bmp", mushroomWidth, mushroomHeight, Kind::Bitmap24},
@@ -192,8 +192,8 @@ private slots:
 void ImageSetTest::theResourcesHoldExactlyTheImageSet()
 {
     QStringList expected;
-    for (const PictureSpec &spec : pictureSpecs)
-        expected << QString::fromLatin1(spec.name);
+    for (const ExpectedPicture &picture : expectedPictures)
+        expected << QString::fromLatin1(picture.name);
     expected.sort();
     QStringList compiledIn = QDir(QStringLiteral(":/assets")).entryList(QDir::Files);
     compiledIn.sort();
@@ -207,8 +207,8 @@ void ImageSetTest::everyPictureHasItsSizeAndKind_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("kind");
-    for (const PictureSpec &spec : pictureSpecs)
-        QTest::newRow(spec.name) << QString::fromLatin1(spec.name) << spec.width << spec.height << int(spec.kind);
+    for (const ExpectedPicture &picture : expectedPictures)
+        QTest::newRow(picture.name) << QString::fromLatin1(picture.name) << picture.width << picture.height << int(picture.kind);
 }
 
 void ImageSetTest::everyPictureHasItsSizeAndKind()
@@ -557,9 +557,9 @@ void ImageSetTest::noOtherTwoFilesAreTheSame()
                 return true;
         return false;
     };
-    for (std::size_t i = 0; i < pictureSpecs.size(); ++i) {
-        for (std::size_t j = i + 1; j < pictureSpecs.size(); ++j) {
-            const QString a = QString::fromLatin1(pictureSpecs[i].name), b = QString::fromLatin1(pictureSpecs[j].name);
+    for (std::size_t i = 0; i < expectedPictures.size(); ++i) {
+        for (std::size_t j = i + 1; j < expectedPictures.size(); ++j) {
+            const QString a = QString::fromLatin1(expectedPictures[i].name), b = QString::fromLatin1(expectedPictures[j].name);
             if (sameGroup(a, b))
                 continue;
             QVERIFY2(fileBytes(a) != fileBytes(b), qPrintable(a + " and " + b + " are the same file"));

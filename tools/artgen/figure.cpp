@@ -24,10 +24,8 @@ struct FigureInks
     double headWidth;
 };
 
-constexpr int restingBlue[] = {86, 132, 238};
-const FigureInks restingInks{QColor(restingBlue[0], restingBlue[1], restingBlue[2], 235),
-                             QColor(restingBlue[0], restingBlue[1], restingBlue[2], 235),
-                             QColor(70, 110, 220, 225), 1.0};
+// At rest the head and hand are a shade lighter than the body's lines.
+const FigureInks restingInks{QColor(86, 132, 238, 235), QColor(86, 132, 238, 235), QColor(70, 110, 220, 225), 1.0};
 const FigureInks litInks{QColor(255, 244, 120, 255), QColor(200, 190, 80, 240), QColor(168, 160, 62, 235), 1.4};
 
 QImage blackFrame()

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace artgen {
 namespace {
@@ -186,6 +187,9 @@ void drawScrawl(QPainter &painter, SketchPen &pen)
 QImage greysOf(const QImage &drawing)
 {
     QImage image(drawing.size(), QImage::Format_Indexed8);
+    // Rows are padded to four bytes and the BMP writer stores the padding
+    // as it finds it: clear it so that every run writes the same file.
+    std::memset(image.bits(), 0, std::size_t(image.sizeInBytes()));
     QList<QRgb> palette;
     for (int i = 0; i < 256; ++i)
         palette.append(qRgb(i, i, i));
