@@ -315,8 +315,6 @@ private slots:
     {
         Screen screen;
         const QImage window = screen.grabbed();
-        if (screen.picture("Image3", 0).isNull())
-            QSKIP("the image set is not compiled in yet");
         const runtime::Image& sphere = screen.picture("Image3", 0);
         const runtime::Image& frame = screen.picture("Image7", 0);
         const runtime::Image& combo = screen.picture("Image10");
@@ -347,8 +345,6 @@ private slots:
     {
         Screen screen;
         const QImage window = screen.grabbed();
-        if (screen.picture("Image9").isNull())
-            QSKIP("the image set is not compiled in yet");
         int red = 0;
         for (int y = crosshairBox.top(); y <= crosshairBox.bottom(); ++y) {
             for (int x = crosshairBox.left(); x <= crosshairBox.right(); ++x)
