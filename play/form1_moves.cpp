@@ -4,6 +4,8 @@
 #include "play/ring_tables.h"
 #include "runtime/keys.h"
 
+#include <array>
+
 namespace play {
 
 namespace {
@@ -26,11 +28,12 @@ constexpr std::array arrowKeys{
 // one takes Hold.
 void turnRing(CellArray& cells, const Ring& ring, std::int16_t& hold)
 {
-    constexpr int length = static_cast<int>(std::tuple_size_v<decltype(Ring::slots)>);
-    const auto slotAt = [&ring](int at) { return ring.slots[static_cast<std::size_t>((at + length) % length)]; };
+    const auto slotAt = [&ring](int at) {
+        return ring.slots[static_cast<std::size_t>((at + ringLength) % ringLength)];
+    };
     const int heldAt = positionIn(ring, ring.held);
     hold = cells[slotAt(heldAt)];
-    for (int at = heldAt; at > heldAt - (length - 1); --at)
+    for (int at = heldAt; at > heldAt - (ringLength - 1); --at)
         cells[slotAt(at)] = cells[slotAt(at - 1)];
     cells[slotAt(heldAt + 1)] = hold;
 }

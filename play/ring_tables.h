@@ -12,9 +12,11 @@ namespace play {
 // written in its numbering, where slots 0 and 24 of VCells change places.
 enum class TurnedArray { VCells, CCells };
 
+constexpr int ringLength = 8;
+
 struct Ring {
     std::string_view band;
-    std::array<std::int8_t, 8> slots;  // in the direction of flow
+    std::array<std::int8_t, ringLength> slots;  // in the direction of flow
     std::int8_t held;  // copied into Hold first; the slot after it takes Hold last
 };
 
@@ -50,7 +52,7 @@ inline constexpr std::array<SphereMove, 4> sphereMoves{{
 // Where a slot stands in its ring; -1 if it is not in it.
 constexpr int positionIn(const Ring& ring, int slot)
 {
-    for (int at = 0; at < static_cast<int>(ring.slots.size()); ++at) {
+    for (int at = 0; at < ringLength; ++at) {
         if (ring.slots[static_cast<std::size_t>(at)] == slot)
             return at;
     }
