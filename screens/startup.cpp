@@ -7,16 +7,11 @@
 
 namespace screens {
 
-void addForms(runtime::Program& program)
+void start(runtime::Program& program)
 {
     program.add<play::Form1>();
     program.add<Form2>();
     program.add<Form3>();
-}
-
-void start(runtime::Program& program)
-{
-    addForms(program);
     program.deliver([&program] { program.form("Form2").show(); });
 }
 

@@ -5,10 +5,8 @@
 
 namespace screens {
 
-// Adds the game, title and result forms; none is loaded yet.
-void addForms(runtime::Program& program);
-
-// Adds the forms and opens the program with the title form alone.
+// Adds the game, title and result forms and opens the program with the
+// title form alone.
 void start(runtime::Program& program);
 
 }  // namespace screens
