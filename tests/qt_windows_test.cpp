@@ -275,12 +275,27 @@ private slots:
         QCOMPARE(qt::lineHeight(font), pixels);
     }
 
-    void theDefaultFaceHasTwelvePixelLinesAndSixPixelDigits()
+    // The captions in the default face were laid out for these widths.
+    void theDefaultFaceFitsTheCaptionsLaidOutInIt_data()
     {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("twips");
+        QTest::newRow("score heading") << "幸せな思い出" << 1050;
+        QTest::newRow("worth heading") << "俺の価値" << 720;
+        QTest::newRow("level heading") << "精神次元" << 720;
+        QTest::newRow("password note") << "パスワードはスコアを証明するのに必要な物です。人に教えない様にしましょう。" << 6000;
+        QTest::newRow("gate label") << "ボタンを始動。" << 1095;
+    }
+
+    void theDefaultFaceFitsTheCaptionsLaidOutInIt()
+    {
+        QFETCH(QString, caption);
+        QFETCH(int, twips);
         const QFont font = qt::defaultFont();
+        QCOMPARE(QFontInfo(font).family(), QString("IPAPGothic"));
         QCOMPARE(qt::lineHeight(font), 12);
-        QCOMPARE(QFontMetrics(font).horizontalAdvance("100"), 18);  // 270 twips
-        QVERIFY(QFontInfo(font).family().startsWith("IPA"));
+        const int width = QFontMetrics(font).horizontalAdvance(caption);
+        QVERIFY2(width <= twips / 15 && width >= twips / 15 - 12, qPrintable(QString::number(width)));
     }
 };
 

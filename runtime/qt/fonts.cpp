@@ -24,7 +24,7 @@ constexpr std::array faceMappings{
     FaceMapping{"Small Fonts", "IPAPGothic"},  // small bitmap face of old; any small face will do
 };
 
-constexpr const char* defaultFace = "IPAGothic";
+constexpr const char* defaultFace = "IPAPGothic";
 constexpr int defaultPixelSize = 12;
 
 QString toQString(std::string_view text)

@@ -12,7 +12,8 @@ namespace runtime::qt {
 // Must run before the first widget is made.
 void installFontSubstitutions();
 
-// The run time's default font: one line 12 pixels high, digits 6 pixels wide.
+// The run time's default font: proportional, one line 12 pixels high, so
+// that the Japanese captions fit the boxes they were laid out for.
 QFont defaultFont();
 
 // The font a control's description asks for, at its size in points at 96 dots
