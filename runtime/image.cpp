@@ -1,6 +1,7 @@
 #include "runtime/image.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 
 namespace runtime {
@@ -21,92 +22,107 @@ namespace {
 
 constexpr std::uint32_t opaque = 0xFF000000u;
 
-// One row of the operation; `step` is +1, or -1 for a mirrored row, in which
-// case `source` points at the row's last pixel to be read.
+// Where the CPU has them, the row loops also get a build for 256-bit vectors,
+// chosen once at start-up: a repaint spends nearly all its time in them.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define POLKANIA_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define POLKANIA_WIDE_VECTORS
+#endif
+
 template <RasterOp op>
-void combineRow(std::uint32_t* target, const std::uint32_t* source, int count, int step)
+std::uint32_t combine(std::uint32_t source, std::uint32_t target)
 {
-    if (step == 1) {
-        for (int i = 0; i < count; ++i) {
-            if constexpr (op == RasterOp::Copy)
-                target[i] = source[i] | opaque;
-            else if constexpr (op == RasterOp::And)
-                target[i] = (source[i] & target[i]) | opaque;
-            else
-                target[i] = (source[i] ^ target[i]) | opaque;
-        }
-    } else {
-        for (int i = 0; i < count; ++i) {
-            const std::uint32_t s = source[-i];
-            if constexpr (op == RasterOp::Copy)
-                target[i] = s | opaque;
-            else if constexpr (op == RasterOp::And)
-                target[i] = (s & target[i]) | opaque;
-            else
-                target[i] = (s ^ target[i]) | opaque;
-        }
+    if constexpr (op == RasterOp::Copy)
+        return source | opaque;
+    else if constexpr (op == RasterOp::And)
+        return (source & target) | opaque;
+    else
+        return (source ^ target) | opaque;
+}
+
+// Rows at the source's own size: no sample tables, one tight loop per row
+// that the compiler vectorises. A mirrored row reads `from` backwards from
+// the last pixel it shows; a negative `fromStride` walks the source upwards.
+template <RasterOp op, bool mirrored>
+POLKANIA_WIDE_VECTORS void combineRows(std::uint32_t* to, std::ptrdiff_t toStride,
+                                       const std::uint32_t* from, std::ptrdiff_t fromStride,
+                                       int count, int rows)
+{
+    for (int y = 0; y < rows; ++y) {
+        std::uint32_t* target = to + y * toStride;
+        const std::uint32_t* source = from + y * fromStride;
+        for (int i = 0; i < count; ++i)
+            target[i] = combine<op>(mirrored ? source[-i] : source[i], target[i]);
+    }
+}
+
+// The nearest-neighbour source offset of target pixel `i`, mirrored when asked.
+int sampleOffset(int i, int targetSize, int sourceSize, bool mirrored)
+{
+    const long long scaled = (2LL * i + 1) * sourceSize / (2LL * targetSize);
+    const int offset = static_cast<int>(std::min<long long>(scaled, sourceSize - 1));
+    return mirrored ? sourceSize - 1 - offset : offset;
+}
+
+// The part of the target rectangle that lies on the target.
+struct Visible {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+template <RasterOp op>
+void paintScaled(Image& target, PixelRect to, Visible visible, const Image& source, PixelRect from,
+                 bool mirrorX, bool mirrorY)
+{
+    std::vector<int> columns(static_cast<std::size_t>(visible.right - visible.left));
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const int column = visible.left - to.x + static_cast<int>(i);
+        columns[i] = from.x + sampleOffset(column, to.width, from.width, mirrorX);
+    }
+    for (int y = visible.top; y < visible.bottom; ++y) {
+        const std::uint32_t* sourceRow =
+            source.row(from.y + sampleOffset(y - to.y, to.height, from.height, mirrorY));
+        std::uint32_t* targetRow = target.row(y) + visible.left;
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            targetRow[i] = combine<op>(sourceRow[columns[i]], targetRow[i]);
     }
 }
 
 template <RasterOp op>
-void combineScaledRow(std::uint32_t* target, const std::uint32_t* sourceRow,
-                      const std::vector<int>& columns, int first, int count)
+void paintUnscaled(Image& target, PixelRect to, Visible visible, const Image& source,
+                   PixelRect from, bool mirrorX, bool mirrorY)
 {
-    for (int i = 0; i < count; ++i) {
-        const std::uint32_t s = sourceRow[columns[static_cast<std::size_t>(first + i)]];
-        if constexpr (op == RasterOp::Copy)
-            target[i] = s | opaque;
-        else if constexpr (op == RasterOp::And)
-            target[i] = (s & target[i]) | opaque;
-        else
-            target[i] = (s ^ target[i]) | opaque;
-    }
-}
-
-// Nearest-neighbour sample positions: for each of `targetSize` pixels the
-// source offset, mirrored when asked.
-std::vector<int> samplePositions(int targetSize, int sourceSize, bool mirrored)
-{
-    std::vector<int> positions(static_cast<std::size_t>(targetSize));
-    for (int i = 0; i < targetSize; ++i) {
-        const long long scaled = (2LL * i + 1) * sourceSize / (2LL * targetSize);
-        const int offset = static_cast<int>(std::min<long long>(scaled, sourceSize - 1));
-        positions[static_cast<std::size_t>(i)] = mirrored ? sourceSize - 1 - offset : offset;
-    }
-    return positions;
+    const int firstColumn = visible.left - to.x;
+    const int firstRow = visible.top - to.y;
+    const int sourceX = from.x + (mirrorX ? from.width - 1 - firstColumn : firstColumn);
+    const int sourceY = from.y + (mirrorY ? from.height - 1 - firstRow : firstRow);
+    std::uint32_t* first = target.row(visible.top) + visible.left;
+    const std::uint32_t* firstSource = source.row(sourceY) + sourceX;
+    const std::ptrdiff_t fromStride = mirrorY ? -std::ptrdiff_t{source.width()} : source.width();
+    const int count = visible.right - visible.left;
+    const int rows = visible.bottom - visible.top;
+    if (mirrorX)
+        combineRows<op, true>(first, target.width(), firstSource, fromStride, count, rows);
+    else
+        combineRows<op, false>(first, target.width(), firstSource, fromStride, count, rows);
 }
 
 template <RasterOp op>
 void paintWith(Image& target, PixelRect to, const Image& source, PixelRect from, bool mirrorX,
                bool mirrorY)
 {
-    // The visible part of the target rectangle.
-    const int left = std::max(to.x, 0);
-    const int top = std::max(to.y, 0);
-    const int right = std::min(to.x + to.width, target.width());
-    const int bottom = std::min(to.y + to.height, target.height());
-    if (left >= right || top >= bottom)
+    const Visible visible{std::max(to.x, 0), std::max(to.y, 0),
+                          std::min(to.x + to.width, target.width()),
+                          std::min(to.y + to.height, target.height())};
+    if (visible.left >= visible.right || visible.top >= visible.bottom)
         return;
-
-    const std::vector<int> rows = samplePositions(to.height, from.height, mirrorY);
-    const int count = right - left;
-    const int first = left - to.x;
-    if (to.width == from.width) {
-        for (int y = top; y < bottom; ++y) {
-            const std::uint32_t* sourceRow =
-                source.row(from.y + rows[static_cast<std::size_t>(y - to.y)]) + from.x;
-            const std::uint32_t* start =
-                mirrorX ? sourceRow + (from.width - 1 - first) : sourceRow + first;
-            combineRow<op>(target.row(y) + left, start, count, mirrorX ? -1 : 1);
-        }
-        return;
-    }
-    const std::vector<int> columns = samplePositions(to.width, from.width, mirrorX);
-    for (int y = top; y < bottom; ++y) {
-        const std::uint32_t* sourceRow =
-            source.row(from.y + rows[static_cast<std::size_t>(y - to.y)]) + from.x;
-        combineScaledRow<op>(target.row(y) + left, sourceRow, columns, first, count);
-    }
+    if (to.width == from.width && to.height == from.height)
+        paintUnscaled<op>(target, to, visible, source, from, mirrorX, mirrorY);
+    else
+        paintScaled<op>(target, to, visible, source, from, mirrorX, mirrorY);
 }
 
 }  // namespace
