@@ -214,7 +214,6 @@ private slots:
         QFETCH(int, key);
         QFETCH(std::vector<int>, hearts);
         QFETCH(std::vector<int>, shown);
-        QSKIP("the renderer only clears the surface so far");
         Fixture f;
         f.press(static_cast<std::int16_t>(key));
         QCOMPARE(heartSlots(f.form), hearts);
