@@ -58,6 +58,10 @@ Form1::Form1(runtime::Program& program) : Form(program, form1Description) {}
 
 void Form1::bindEvents()
 {
+    // The form's variables go with the form: a new game keeps nothing of the
+    // last, not even a combo count left by a game that ended inside its window.
+    Hold = 0;
+    ComboCount = 0;
     pictureBox("Picture1").onKeyDown = [this](std::int16_t& keyCode, std::int16_t& shift) {
         Picture1_KeyDown(keyCode, shift);
     };

@@ -17,7 +17,7 @@ class Form1 final : public runtime::Form {
 public:
     explicit Form1(runtime::Program& program);
 
-    // The form's variables. The arrays are made anew by every Load event.
+    // The form's variables, fresh at every load. The Load event makes the arrays anew.
     CellArray VCells;
     CellArray CCells;
     std::int16_t Hold = 0;

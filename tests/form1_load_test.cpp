@@ -263,10 +263,13 @@ private slots:
         f.form.timer("Timer1").setInterval(500);
         f.form.imageBox("Image8").setPicture(f.form.imageBox("Image7", 1).picture());
         f.form.pictureBox("Picture1").clear();
+        f.form.ComboCount = 3;  // a game that ends inside a combo window
         f.form.unload();
         f.harness.advance(0);
         f.form.show();
         verifyFreshGame(f.form);
+        // A strike in the new game's first second shows this game's count, not the last one's.
+        QCOMPARE(f.form.ComboCount, 0);
     }
 
     void counterWriteAndReadRoundTrip_data()
