@@ -1,6 +1,7 @@
 # Shared by tools/play and tools/check: installs the Debian packages that are
 # missing, then configures and builds one build tree.
 # Usage (sourced): polkania_install; polkania_build <build dir> [cmake options...]
+# POLKANIA_TARGET, when set, builds only that target.
 
 polkania_packages=(
   build-essential cmake ninja-build pkg-config
@@ -27,5 +28,5 @@ polkania_build() {
   local dir=$1
   shift
   cmake -S "$polkania_root" -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir" --parallel "$(nproc)"
+  cmake --build "$dir" --parallel "$(nproc)" ${POLKANIA_TARGET:+--target "$POLKANIA_TARGET"}
 }
