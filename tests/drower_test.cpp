@@ -4,11 +4,8 @@
 #include "runtime/controls.h"
 #include "runtime/form.h"
 #include "runtime/program.h"
-#include "runtime/qt/qt_windows.h"
-#include "runtime/qt/resource_pictures.h"
-#include "runtime/random.h"
-#include "runtime/virtual_clock.h"
 #include "support/harness.h"
+#include "support/windowed_harness.h"
 #include "view/drower.h"
 
 #include <QApplication>
@@ -313,15 +310,6 @@ view::SpriteSet blockSprites()
     return sprites;
 }
 
-QWidget* windowTitled(const QString& title)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->windowTitle() == title)
-            return widget;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 class DrowerTest : public QObject {
@@ -538,22 +526,18 @@ private slots:
     // On screen the crosshair on the surface still shows over the repainted place.
     void theControlsOnTheSurfaceStillShowAfterARepaint()
     {
-        runtime::VirtualClock clock;
-        runtime::SeededRandom random(3);
-        runtime::qt::ResourcePictures pictures;
-        runtime::qt::QtWindowSystem windows;
-        runtime::Program program({clock, random, pictures, &windows});
-        runtime::Form& form = program.add<runtime::Form>(surfaceForm);
+        testing_support::WindowedHarness harness;
+        runtime::Form& form = harness.program().add<runtime::Form>(surfaceForm);
         form.show();
         runtime::PictureBox& surface = form.pictureBox("Picture1");
         CellArray cells;
         cells[5] = view::CellStage1;
-        const view::SpriteSet sprites = spritesFrom(pictures);
-        const runtime::PicturePtr flash = pictures.load("Form1_Image7_2");
+        const view::SpriteSet sprites = spritesFrom(harness.pictures());
+        const runtime::PicturePtr flash = harness.pictures().load("Form1_Image7_2");
         surface.paintPicture(*flash, 4240, 2160, {.width = 470, .height = 480});
         view::Drower(surface, cells, sprites);
 
-        QWidget* window = windowTitled("描画");
+        QWidget* window = testing_support::windowTitled("描画");
         QVERIFY(window);
         const QImage shown = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
         const Image& crosshair = form.imageBox("Image9").picture()->image();

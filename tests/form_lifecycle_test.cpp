@@ -14,11 +14,7 @@ using testing_support::TestForm;
 class FormLifecycleTest : public QObject {
     Q_OBJECT
 
-    struct Fixture {
-        VirtualClock clock;
-        SeededRandom random{3};
-        MadePictures pictures;
-        Program program{{clock, random, pictures, nullptr}};
+    struct Fixture : testing_support::TestProgram {
         TestForm& first = program.add<TestForm>();
         TestForm& second = program.add<TestForm>();
     };

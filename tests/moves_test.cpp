@@ -2,12 +2,10 @@
 // strike without repainting; any other key does nothing.
 #include "play/form1.h"
 #include "runtime/keys.h"
-#include "runtime/qt/qt_windows.h"
-#include "runtime/qt/resource_pictures.h"
 #include "runtime/random.h"
 #include "runtime/twips.h"
-#include "runtime/virtual_clock.h"
 #include "support/harness.h"
+#include "support/windowed_harness.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -379,12 +377,8 @@ private slots:
 
     void aRealKeyPressTurnsTheSphereOncePerKeyDown()
     {
-        runtime::VirtualClock clock;
-        runtime::SeededRandom random(7);
-        runtime::qt::ResourcePictures pictures;
-        runtime::qt::QtWindowSystem windows;
-        runtime::Program program({clock, random, pictures, &windows});
-        Form1& form = program.add<Form1>();
+        testing_support::WindowedHarness harness;
+        Form1& form = harness.program().add<Form1>();
         form.show();
         QWidget* surface = nullptr;
         for (QWidget* window : QApplication::topLevelWidgets()) {

@@ -10,6 +10,7 @@
 #include "runtime/random.h"
 #include "runtime/virtual_clock.h"
 #include "support/test_form.h"
+#include "support/windowed_harness.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -21,17 +22,9 @@
 using namespace runtime;
 using testing_support::MadePictures;
 using testing_support::TestForm;
+using testing_support::windowTitled;
 
 namespace {
-
-QWidget* windowTitled(const QString& title)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->windowTitle() == title)
-            return widget;
-    }
-    return nullptr;
-}
 
 template <class WidgetType>
 WidgetType* childOf(QWidget* window)
@@ -48,12 +41,12 @@ WidgetType* childOf(QWidget* window)
 class QtWindowsTest : public QObject {
     Q_OBJECT
 
+    // The window system outlives the program, whose forms' windows go first.
     struct Fixture {
-        VirtualClock clock;
-        SeededRandom random{5};
-        MadePictures pictures;
         qt::QtWindowSystem windows;
-        Program program{{clock, random, pictures, &windows}};
+        testing_support::TestProgram test{&windows};
+        Program& program = test.program;
+        MadePictures& pictures = test.pictures;
         TestForm& form = program.add<TestForm>();
     };
 

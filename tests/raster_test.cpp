@@ -173,11 +173,9 @@ private slots:
     // pixels 24 to 90, and the surface's own back colour is what Clear leaves.
     void surfacePaintsAtTwipPositions()
     {
-        VirtualClock clock;
-        SeededRandom random(1);
-        MadePictures pictures;
-        pictures.images["sprite"] = numbered(67, 60);
-        Program program({clock, random, pictures, nullptr});
+        testing_support::TestProgram test;
+        test.pictures.images["sprite"] = numbered(67, 60);
+        Program& program = test.program;
         TestForm& form = program.add<TestForm>();
         form.show();
         PictureBox& surface = form.pictureBox("Surface");

@@ -17,11 +17,7 @@ using testing_support::TestForm;
 class TimerTest : public QObject {
     Q_OBJECT
 
-    struct Fixture {
-        VirtualClock clock;
-        SeededRandom random{7};
-        MadePictures pictures;
-        Program program{{clock, random, pictures, nullptr}};
+    struct Fixture : testing_support::TestProgram {
         TestForm& form = program.add<TestForm>();
         std::vector<std::string> ticks;  // "Fast@100", in order
 

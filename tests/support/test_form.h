@@ -6,6 +6,10 @@
 #include "runtime/form.h"
 #include "runtime/image.h"
 #include "runtime/picture.h"
+#include "runtime/program.h"
+#include "runtime/random.h"
+#include "runtime/virtual_clock.h"
+#include "runtime/window_system.h"
 
 #include <array>
 #include <functional>
@@ -76,6 +80,20 @@ public:
         return std::make_shared<runtime::Picture>(
             found == images.end() ? runtime::Image() : found->second, runtime::PictureKind::Bitmap);
     }
+};
+
+// A program for the test forms: virtual time, a seeded source, pictures made
+// in the test, and the windows given, if any.
+struct TestProgram {
+    explicit TestProgram(runtime::WindowSystem* windows = nullptr)
+        : program({clock, random, pictures, windows})
+    {
+    }
+
+    runtime::VirtualClock clock;
+    runtime::SeededRandom random{7};
+    MadePictures pictures;
+    runtime::Program program;
 };
 
 }  // namespace testing_support
