@@ -12,7 +12,7 @@ namespace runtime {
 
 enum class ControlKind { Label, CommandButton, ImageBox, Shape, PictureBox, Timer };
 
-enum class Alignment { Left, Right, Center };
+enum class Alignment { Left, Right };
 
 struct FontDescription {
     std::string_view face{};  // empty: the run time's default font

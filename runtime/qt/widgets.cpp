@@ -24,15 +24,7 @@ QColor toQColor(Colour colour)
 
 Qt::Alignment toQtAlignment(Alignment alignment)
 {
-    switch (alignment) {
-    case Alignment::Right:
-        return Qt::AlignRight | Qt::AlignTop;
-    case Alignment::Center:
-        return Qt::AlignHCenter | Qt::AlignTop;
-    case Alignment::Left:
-        break;
-    }
-    return Qt::AlignLeft | Qt::AlignTop;
+    return (alignment == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop;
 }
 
 }  // namespace
