@@ -289,6 +289,35 @@ private slots:
         QCOMPARE(countColour(shot, QRect(96, 184, 137, 25).adjusted(1, 1, -1, -1), darkGrey), 0);   // Command4
         QCOMPARE(countColour(shot, QRect(232, 184, 169, 25).adjusted(1, 1, -1, -1), darkGrey), 0);  // Command2
     }
+
+    void theButtonsOutlinesBlendIntoTheBlackForm_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::newRow("locked") << false;
+        QTest::newRow("open") << true;
+    }
+
+    void theButtonsOutlinesBlendIntoTheBlackForm()
+    {
+        QFETCH(bool, open);
+        Opened opened;
+        opened.reachTheResult();
+        if (open)
+            clickLabel2(opened.program);
+        const QImage shot = windowTitled(gameOver)->grab().toImage();
+        for (const QRect& box : {QRect(96, 184, 137, 25), QRect(232, 184, 169, 25)}) {  // Command4, Command2
+            // Along the top and bottom of the box, its rounded corners aside:
+            // a dark outline, and the light face just inside it.
+            int lightOutline = 0;
+            int darkFace = 0;
+            for (int x = box.left() + 3; x <= box.right() - 3; ++x) {
+                lightOutline += (qGray(shot.pixel(x, box.top())) > 24) + (qGray(shot.pixel(x, box.bottom())) > 24);
+                darkFace += (qGray(shot.pixel(x, box.top() + 1)) < 160) + (qGray(shot.pixel(x, box.bottom() - 1)) < 160);
+            }
+            QCOMPARE(lightOutline, 0);
+            QCOMPARE(darkFace, 0);
+        }
+    }
 };
 
 QTEST_MAIN(ScreensWindowTest)

@@ -2,32 +2,34 @@
 
 #include "runtime/form.h"
 #include "runtime/qt/images.h"
+#include "runtime/qt/shared_looks.h"
 #include "runtime/twips.h"
 
 #include <QCloseEvent>
-#include <QIcon>
-#include <QPixmap>
+#include <QPainter>
 
 namespace runtime::qt {
 
-FormWidget::FormWidget(Form& form)
+FormWidget::FormWidget(Form& form, SharedLooks& looks)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      form_(&form)
+      form_(&form),
+      backColour_(toQColor(form.description().backColour))
 {
     const FormDescription& description = form.description();
     setWindowTitle(QString::fromUtf8(description.caption.data(),
                                      static_cast<qsizetype>(description.caption.size())));
-    if (form.icon())
-        setWindowIcon(QIcon(QPixmap::fromImage(wrap(form.icon()->image()).copy())));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window,
-                     QColor(redOf(description.backColour), greenOf(description.backColour),
-                            blueOf(description.backColour)));
-    setPalette(colours);
-    setAutoFillBackground(true);
+    setWindowIcon(looks.icon(form));
+    // The back colour is painted, not set as a palette of the window's own:
+    // see SharedLooks.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(twipsToPixels(description.width), twipsToPixels(description.height));
     move(twipsToPixels(description.left), twipsToPixels(description.top));
+}
+
+void FormWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter(this).fillRect(event->rect(), backColour_);
 }
 
 void FormWidget::closeEvent(QCloseEvent* event)

@@ -9,16 +9,20 @@ class Form;
 
 namespace runtime::qt {
 
+class SharedLooks;
+
 class FormWidget final : public QWidget {
 public:
-    explicit FormWidget(Form& form);
+    FormWidget(Form& form, SharedLooks& looks);
     void detach() { form_ = nullptr; }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     Form* form_;
+    QColor backColour_;
 };
 
 }  // namespace runtime::qt

@@ -16,7 +16,7 @@ namespace {
 
 class QtFormWindow final : public FormWindow {
 public:
-    explicit QtFormWindow(Form& form) : window_(new FormWidget(form))
+    QtFormWindow(Form& form, SharedLooks& looks) : window_(new FormWidget(form, looks))
     {
         std::map<std::string_view, QWidget*> containers;
         // Containers first, so that the controls placed on them have a parent.
@@ -30,7 +30,7 @@ public:
         for (const auto& control : form.controls()) {
             const auto found = containers.find(control->description().container);
             QWidget* parent = found == containers.end() ? window_ : found->second;
-            if (ControlWidget* widget = makeWidget(*control, parent))
+            if (ControlWidget* widget = makeWidget(*control, parent, looks))
                 views_.push_back({control.get(), widget});
         }
         // The first listed lies on top: raise them from the last to the first.
@@ -55,13 +55,14 @@ public:
     }
 
 private:
-    ControlWidget* makeWidget(Control& control, QWidget* parent)
+    static ControlWidget* makeWidget(Control& control, QWidget* parent, SharedLooks& looks)
     {
         switch (control.kind()) {
         case ControlKind::Label:
             return new LabelWidget(static_cast<Label&>(control), parent);
         case ControlKind::CommandButton:
-            return new ButtonWidget(static_cast<CommandButton&>(control), parent);
+            return new ButtonWidget(static_cast<CommandButton&>(control), parent,
+                                    looks.buttonPalette(control.form().description().backColour));
         case ControlKind::ImageBox:
             return new ImageWidget(static_cast<ImageBox&>(control), parent);
         case ControlKind::Shape:
@@ -114,7 +115,7 @@ QtWindowSystem::~QtWindowSystem()
 
 std::unique_ptr<FormWindow> QtWindowSystem::open(Form& form)
 {
-    return std::make_unique<QtFormWindow>(form);
+    return std::make_unique<QtFormWindow>(form, looks_);
 }
 
 void QtWindowSystem::quit()

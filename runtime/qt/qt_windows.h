@@ -2,6 +2,7 @@
 // with one widget per control, stacked as the description orders them.
 #pragma once
 
+#include "runtime/qt/shared_looks.h"
 #include "runtime/window_system.h"
 
 namespace runtime::qt {
@@ -16,6 +17,9 @@ public:
 
     std::unique_ptr<FormWindow> open(Form& form) override;
     void quit() override;
+
+private:
+    SharedLooks looks_;
 };
 
 }  // namespace runtime::qt

@@ -17,11 +17,6 @@ namespace {
 // black forms.
 constexpr Colour defaultTextColour = rgb(0xE0, 0xE0, 0xE0);
 
-QColor toQColor(Colour colour)
-{
-    return QColor(redOf(colour), greenOf(colour), blueOf(colour));
-}
-
 Qt::Alignment toQtAlignment(Alignment alignment)
 {
     return (alignment == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop;
@@ -93,9 +88,10 @@ void LabelWidget::mouseReleaseEvent(QMouseEvent* event)
         label_->click();
 }
 
-ButtonWidget::ButtonWidget(CommandButton& button, QWidget* parent)
+ButtonWidget::ButtonWidget(CommandButton& button, QWidget* parent, const QPalette& palette)
     : QPushButton(parent), button_(&button)
 {
+    setPalette(palette);
     setFont(defaultFont());
     setFocusPolicy(Qt::StrongFocus);
     setText(QString::fromStdString(button.caption()));

@@ -41,7 +41,8 @@ private:
 
 class ButtonWidget final : public QPushButton, public ControlWidget {
 public:
-    ButtonWidget(CommandButton& button, QWidget* parent);
+    // `palette` is shared by the buttons of every window (see SharedLooks).
+    ButtonWidget(CommandButton& button, QWidget* parent, const QPalette& palette);
     void refresh() override;
     QWidget& widget() override { return *this; }
     void detach() override { button_ = nullptr; }
