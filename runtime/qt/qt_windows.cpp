@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -18,24 +19,19 @@ class QtFormWindow final : public FormWindow {
 public:
     QtFormWindow(Form& form, SharedLooks& looks) : window_(new FormWidget(form, looks))
     {
-        std::map<std::string_view, QWidget*> containers;
-        // Containers first, so that the controls placed on them have a parent.
+        // Qt's tab chain runs in the order the widgets are made, and Tab,
+        // Shift+Tab and a window activated anew all follow it: so the controls
+        // that take the focus are made first, by tab index. They include the
+        // surfaces, which must be there before the controls placed on them.
+        for (Control* control : focusTakersByTabIndex(form))
+            make(*control, looks);
         for (const auto& control : form.controls()) {
-            if (control->kind() == ControlKind::PictureBox && control->description().container.empty()) {
-                auto* surface = new SurfaceWidget(static_cast<PictureBox&>(*control), window_);
-                containers[control->name()] = surface;
-                views_.push_back({control.get(), surface});
-            }
-        }
-        for (const auto& control : form.controls()) {
-            const auto found = containers.find(control->description().container);
-            QWidget* parent = found == containers.end() ? window_ : found->second;
-            if (ControlWidget* widget = makeWidget(*control, parent, looks))
-                views_.push_back({control.get(), widget});
+            if (!takesFocus(*control))
+                make(*control, looks);
         }
         // The first listed lies on top: raise them from the last to the first.
-        for (const Control* control : reverseDescriptionOrder(form)) {
-            if (ControlWidget* widget = widgetOf(control))
+        for (auto control = form.controls().rbegin(); control != form.controls().rend(); ++control) {
+            if (ControlWidget* widget = widgetOf(control->get()))
                 widget->widget().raise();
         }
         window_->show();
@@ -55,6 +51,36 @@ public:
     }
 
 private:
+    static bool takesFocus(const Control& control)
+    {
+        return control.kind() == ControlKind::PictureBox || control.kind() == ControlKind::CommandButton;
+    }
+
+    static std::vector<Control*> focusTakersByTabIndex(const Form& form)
+    {
+        std::vector<Control*> takers;
+        for (const auto& control : form.controls()) {
+            if (takesFocus(*control))
+                takers.push_back(control.get());
+        }
+        std::stable_sort(takers.begin(), takers.end(), [](const Control* left, const Control* right) {
+            return left->description().tabIndex < right->description().tabIndex;
+        });
+        return takers;
+    }
+
+    void make(Control& control, SharedLooks& looks)
+    {
+        const auto found = containers_.find(control.description().container);
+        QWidget* parent = found == containers_.end() ? window_ : found->second;
+        ControlWidget* widget = makeWidget(control, parent, looks);
+        if (!widget)
+            return;
+        views_.push_back({&control, widget});
+        if (control.kind() == ControlKind::PictureBox)
+            containers_[control.name()] = &widget->widget();
+    }
+
     static ControlWidget* makeWidget(Control& control, QWidget* parent, SharedLooks& looks)
     {
         switch (control.kind()) {
@@ -67,19 +93,15 @@ private:
             return new ImageWidget(static_cast<ImageBox&>(control), parent);
         case ControlKind::Shape:
             return new ShapeWidget(static_cast<Shape&>(control), parent);
-        case ControlKind::PictureBox:  // made above
+        case ControlKind::PictureBox:
+            // Surfaces lie on the form itself; none is placed on another.
+            return control.description().container.empty()
+                       ? new SurfaceWidget(static_cast<PictureBox&>(control), parent)
+                       : nullptr;
         case ControlKind::Timer:  // not seen
             break;
         }
         return nullptr;
-    }
-
-    static std::vector<const Control*> reverseDescriptionOrder(const Form& form)
-    {
-        std::vector<const Control*> order;
-        for (auto control = form.controls().rbegin(); control != form.controls().rend(); ++control)
-            order.push_back(control->get());
-        return order;
     }
 
     void focusFirst(const Form& form)
@@ -103,6 +125,7 @@ private:
     };
 
     FormWidget* window_;
+    std::map<std::string_view, QWidget*> containers_;
     std::vector<View> views_;
 };
 
