@@ -41,9 +41,11 @@ std::uint32_t combine(std::uint32_t source, std::uint32_t target)
         return (source ^ target) | opaque;
 }
 
-// Rows at the source's own size: no sample tables, one tight loop per row
-// that the compiler vectorises. A mirrored row reads `from` backwards from
-// the last pixel it shows; a negative `fromStride` walks the source upwards.
+// Rows at the source's own size: no sample tables, one tight loop per row.
+// GCC vectorises it, with a scalar tail and a fallback for rows that overlap,
+// only under the cost model that runtime/CMakeLists.txt gives this file.
+// A mirrored row reads `from` backwards from the last pixel it shows; a
+// negative `fromStride` walks the source upwards.
 template <RasterOp op, bool mirrored>
 POLKANIA_WIDE_VECTORS void combineRows(std::uint32_t* to, std::ptrdiff_t toStride,
                                        const std::uint32_t* from, std::ptrdiff_t fromStride,
