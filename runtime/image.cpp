@@ -4,6 +4,15 @@
 #include <cstddef>
 #include <cstdlib>
 
+// Where the CPU has them, the fill and the row loops also get a build for
+// 256-bit vectors, chosen once at start-up: a repaint spends nearly all its
+// time in them.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define POLKANIA_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define POLKANIA_WIDE_VECTORS
+#endif
+
 namespace runtime {
 
 Image::Image(int width, int height, std::uint32_t fill)
@@ -13,7 +22,7 @@ Image::Image(int width, int height, std::uint32_t fill)
 {
 }
 
-void Image::fill(std::uint32_t value)
+POLKANIA_WIDE_VECTORS void Image::fill(std::uint32_t value)
 {
     std::fill(pixels_.begin(), pixels_.end(), value);
 }
@@ -21,14 +30,6 @@ void Image::fill(std::uint32_t value)
 namespace {
 
 constexpr std::uint32_t opaque = 0xFF000000u;
-
-// Where the CPU has them, the row loops also get a build for 256-bit vectors,
-// chosen once at start-up: a repaint spends nearly all its time in them.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define POLKANIA_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
-#else
-#define POLKANIA_WIDE_VECTORS
-#endif
 
 template <RasterOp op>
 std::uint32_t combine(std::uint32_t source, std::uint32_t target)
