@@ -40,6 +40,30 @@ Image numbered(int width, int height)
 int sourceColumn(std::uint32_t pixel) { return static_cast<int>((pixel >> 16) & 0xFF) - 1; }
 int sourceRow(std::uint32_t pixel) { return static_cast<int>((pixel >> 8) & 0xFF) - 1; }
 
+// Pixels whose every bit, the alpha byte's included, differs from pixel to pixel.
+Image scrambled(int width, int height, std::uint32_t seed)
+{
+    Image image(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, (static_cast<std::uint32_t>(y * width + x) + seed) * 0x9E3779B9u);
+    return image;
+}
+
+// What one pixel becomes, by the raster operation's own rule.
+std::uint32_t combined(RasterOp op, std::uint32_t source, std::uint32_t target)
+{
+    switch (op) {
+    case RasterOp::Copy:
+        return source | black;
+    case RasterOp::And:
+        return (source & target) | black;
+    case RasterOp::Xor:
+        return (source ^ target) | black;
+    }
+    return 0;
+}
+
 }  // namespace
 
 class RasterTest : public QObject {
@@ -121,6 +145,48 @@ private slots:
                 const int row = height < 0 ? 3 - (y - top) : y - top;
                 QCOMPARE(sourceColumn(surface.pixel(x, y)), column);
                 QCOMPARE(sourceRow(surface.pixel(x, y)), row);
+            }
+        }
+    }
+
+    void everyRowLengthCombinesEachPixelAndNoMore_data()
+    {
+        QTest::addColumn<RasterOp>("op");
+        QTest::addColumn<bool>("mirrored");
+        QTest::newRow("copy") << RasterOp::Copy << false;
+        QTest::newRow("and") << RasterOp::And << false;
+        QTest::newRow("exclusive or") << RasterOp::Xor << false;
+        QTest::newRow("copy, mirrored") << RasterOp::Copy << true;
+        QTest::newRow("and, mirrored") << RasterOp::And << true;
+        QTest::newRow("exclusive or, mirrored") << RasterOp::Xor << true;
+    }
+
+    // Rows of 1 to 40 pixels from each start in a 32-byte line: every length of
+    // a vector loop's tail, and every offset of its stores, at either width.
+    void everyRowLengthCombinesEachPixelAndNoMore()
+    {
+        QFETCH(RasterOp, op);
+        QFETCH(bool, mirrored);
+        const Image source = scrambled(40, 1, 7);
+        const Image background = scrambled(56, 3, 1000);
+        for (int length = 1; length <= 40; ++length) {
+            for (int start = 0; start < 8; ++start) {
+                Image surface = background;
+                const PixelRect to = mirrored ? PixelRect{start + length, 1, -length, 1}
+                                              : PixelRect{start, 1, length, 1};
+                paint(surface, to, source, {0, 0, length, 1}, op);
+                for (int y = 0; y < 3; ++y) {
+                    for (int x = 0; x < 56; ++x) {
+                        const int column = mirrored ? start + length - 1 - x : x - start;
+                        const bool inside = y == 1 && column >= 0 && column < length;
+                        const std::uint32_t expected =
+                            inside ? combined(op, source.pixel(column, 0), background.pixel(x, y))
+                                   : background.pixel(x, y);
+                        QVERIFY2(surface.pixel(x, y) == expected,
+                                 qPrintable(QString("%1 pixels from x %2: pixel (%3, %4)")
+                                                .arg(length).arg(start).arg(x).arg(y)));
+                    }
+                }
             }
         }
     }
