@@ -1,18 +1,20 @@
 # Shared by tools/play and tools/check: installs the Debian packages that are
 # missing, then configures and builds one build tree.
-# Usage (sourced): polkania_install; polkania_build <build dir> [cmake options...]
+# Usage (sourced): polkania_install <package...>; polkania_build <build dir> [cmake options...]
 # POLKANIA_TARGET, when set, builds only that target.
 
-polkania_packages=(
+# What the game needs to build and to show its Japanese captions.
+polkania_game_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
-  libbenchmark-dev
 )
+# Only the benchmarks need it; tools/play builds without them.
+polkania_benchmark_packages=(libbenchmark-dev)
 
 polkania_install() {
   local missing=()
-  for package in "${polkania_packages[@]}"; do
+  for package in "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
       || missing+=("$package")
   done
